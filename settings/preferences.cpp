@@ -1,5 +1,6 @@
 #include "settings/preferences.h"
 
+#include <QRegularExpression>
 #include <QSettings>
 
 namespace qv::preferences {
@@ -12,6 +13,9 @@ QSettings store()
 }
 
 const QString kVerify = QStringLiteral("download/verify");
+const QString kBackup = QStringLiteral("download/backup");
+const QString kTeamRegister = QStringLiteral("register/team");
+const QString kTechnician = QStringLiteral("register/technician");
 
 } // namespace
 
@@ -23,6 +27,46 @@ bool verifyAfterDownload()
 void setVerifyAfterDownload(bool verify)
 {
     store().setValue(kVerify, verify);
+}
+
+bool backupBeforeDownload()
+{
+    return store().value(kBackup, false).toBool();
+}
+
+void setBackupBeforeDownload(bool backup)
+{
+    store().setValue(kBackup, backup);
+}
+
+QString teamRegister()
+{
+    return store().value(kTeamRegister).toString();
+}
+
+bool setTeamRegister(const QString &connection)
+{
+    // A password keyword, or one in a URI's user part (postgresql://user:secret@host).
+    static const QRegularExpression password(
+        QStringLiteral("(^|[\\s?&])password\\s*=|://[^/@]*:[^/@]*@"),
+        QRegularExpression::CaseInsensitiveOption);
+    if (password.match(connection).hasMatch())
+        return false;
+    if (connection.trimmed().isEmpty())
+        store().remove(kTeamRegister);
+    else
+        store().setValue(kTeamRegister, connection.trimmed());
+    return true;
+}
+
+QString technician()
+{
+    return store().value(kTechnician).toString();
+}
+
+void setTechnician(const QString &name)
+{
+    store().setValue(kTechnician, name.trimmed());
 }
 
 } // namespace qv::preferences
